@@ -2,8 +2,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-build_packages=(g++ cmake ninja-build)
-test_packages=(libgtest-dev libgif-dev)
+build_packages=(g++ cmake ninja-build qt6-base-dev)
+test_packages=(libgtest-dev libgif-dev libstb-dev)
 
 fail() {
     echo "$*" >&2
