@@ -152,7 +152,7 @@ void ReplaceFiles()
     archive.Finish(head);
 }
 
-TDirEntry NewEntryRecord(const std::string& name)
+TDirEntry NewEntryRecord(std::int32_t entry, const std::string& name)
 {
     TDirEntry record;
     if (DirEntries.size() > 1) {
@@ -162,7 +162,7 @@ TDirEntry NewEntryRecord(const std::string& name)
     // Two sizes that differ mark the entry as one to pack. The append finds the real ones.
     record.Unpacked = 10;
     record.Packed = 1;
-    record.ID = static_cast<std::uint16_t>(DirEntries.size());
+    record.ID = static_cast<std::uint16_t>(entry);
     record.NameLen = static_cast<std::uint8_t>(name.size());
     record.Name = name;
     record.RecSize = FixedRecordSize + record.NameLen;

@@ -131,9 +131,9 @@ void ExtractToStream(std::int32_t entry, TMemoryStream& stream);
 /// Header, names and gap keep their bytes. Of two files for one entry the last is used.
 void ReplaceFiles();
 
-/// The record that the next appended file needs at the end of DirEntries. `name` is its whole name
-/// in the archive, of at most MaxNameLength bytes.
-TDirEntry NewEntryRecord(const std::string& name);
+/// The record that a file to be appended needs in DirEntries. `name` is its whole name in the
+/// archive, of at most MaxNameLength bytes.
+TDirEntry NewEntryRecord(std::int32_t entry, const std::string& name);
 
 /// Writes "NEW_" + ArcName: the open archive, and the files of SubList as the last SubCount records
 /// of DirEntries. Those records are taken out of DirEntries again, whatever happens. Names go out

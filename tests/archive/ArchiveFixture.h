@@ -51,8 +51,8 @@ protected:
 
     static void ListNew(const std::string& name, const std::filesystem::path& path)
     {
-        DirEntries.push_back(NewEntryRecord(name));
-        List(++LastEntry, path);
+        DirEntries.push_back(NewEntryRecord(++LastEntry, name));
+        List(LastEntry, path);
     }
 
     const TTempDir Dir;

@@ -1,0 +1,58 @@
+#include "app/Views.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+
+QModelIndex TTreeView::Selected() const
+{
+    return selectionModel()->selectedRows().value(0);
+}
+
+void TTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit Click();
+}
+
+void TTreeView::keyReleaseEvent(QKeyEvent* event)
+{
+    QTreeView::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        emit KeyUp(event->key());
+}
+
+void TListView::mousePressEvent(QMouseEvent* event)
+{
+    TTreeView::mousePressEvent(event);
+    if (!indexAt(event->position().toPoint()).isValid())
+        clearSelection();
+}
+
+void TListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const
+{
+    TTreeView::drawRow(painter, option, index);
+
+    const QColor gridColor = palette().color(QPalette::Window);
+    const QRect& row = option.rect;
+    painter->fillRect(0, row.bottom(), viewport()->width(), 1, gridColor);
+    for (int column = 0; column < header()->count(); ++column) {
+        const int right = columnViewportPosition(column) + columnWidth(column) - 1;
+        painter->fillRect(right, row.top(), 1, row.height(), gridColor);
+    }
+}
+
+void SetColumnWidths(QTreeView& view, std::initializer_list<int> widths, int fixedMinimums)
+{
+    QHeaderView* const header = view.header();
+    for (int column = 0; const int width : widths)
+        header->resizeSection(column++, width);
+
+    const QList<int> minimums(widths.begin(), widths.begin() + fixedMinimums);
+    QObject::connect(header, &QHeaderView::sectionResized, header, [=](int column, int, int width) {
+        if (width < minimums.value(column))
+            header->resizeSection(column, minimums[column]);
+    });
+}
