@@ -18,6 +18,7 @@ TFrmAdd::TFrmAdd(QWidget* owner) : TModalForm(owner)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     MoveWithinScreen(*this, {396, 362});
     SetColumnWidths(*ListView1, {50, 200}, 2);
+    ListView1->setItemDelegate(new TRowDelegate(ListView1));
 
     Connect(BtnAdd, &QPushButton::clicked, this, &TFrmAdd::BtnAddClick);
     Connect(Button1, &QPushButton::clicked, this, &TFrmAdd::Button1Click);

@@ -8,23 +8,21 @@
 #include "archive/UZorvfile.h"
 
 #include <QMap>
-#include <QStyledItemDelegate>
 
 namespace {
 
 enum { colRowNumber, colAssigned, colBaseFolder, colFolder, colName };
 
 /// Lets only the row number be edited in place: nothing reads that one.
-class TRowNumberEditor : public QStyledItemDelegate {
+class TRowNumberEditor : public TRowDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TRowDelegate::TRowDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
-        return index.column() == colRowNumber
-                   ? QStyledItemDelegate::createEditor(parent, option, index)
-                   : nullptr;
+        return index.column() == colRowNumber ? TRowDelegate::createEditor(parent, option, index)
+                                              : nullptr;
     }
 };
 

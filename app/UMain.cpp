@@ -25,6 +25,14 @@ void TForm1::FormCreate()
     StaticText1->setBackgroundRole(QPalette::Base);
     Panel2->setBackgroundRole(QPalette::Highlight);
 
+    // Progress is shown while the window is disabled, and has to stay legible then.
+    QPalette colors = palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Base, QPalette::Highlight})
+        colors.setColor(QPalette::Disabled, role, colors.color(QPalette::Active, role));
+    Panel3->setPalette(colors);
+    StatusBar1->setPalette(colors);
+
     TV1->setModel(&Folders);
     TV1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ListView1->setModel(&Entries);

@@ -4,9 +4,27 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+QSize TRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height() + 6};
+}
+
+TTreeView::TTreeView(QWidget* parent) : QTreeView(parent)
+{
+    setItemDelegate(new TRowDelegate(this));
+}
+
 QModelIndex TTreeView::Selected() const
 {
     return selectionModel()->selectedRows().value(0);
+}
+
+void TTreeView::mousePressEvent(QMouseEvent* event)
+{
+    if (indexAt(event->position().toPoint()).isValid())
+        QTreeView::mousePressEvent(event);
+    else
+        PressedBesideRows();
 }
 
 void TTreeView::mouseReleaseEvent(QMouseEvent* event)
@@ -21,13 +39,6 @@ void TTreeView::keyReleaseEvent(QKeyEvent* event)
     QTreeView::keyReleaseEvent(event);
     if (!event->isAutoRepeat())
         emit KeyUp(event->key());
-}
-
-void TListView::mousePressEvent(QMouseEvent* event)
-{
-    TTreeView::mousePressEvent(event);
-    if (!indexAt(event->position().toPoint()).isValid())
-        clearSelection();
 }
 
 void TListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <initializer_list>
+
+/// Makes every row one comfortable line high, also where a name holds line breaks.
+class TRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
 
 /// A tree that reports the mouse and the keys apart. Qt's own `clicked` misses expand buttons and
 /// empty space, and its selection signals do not tell a click from a key.
@@ -10,7 +18,7 @@ class TTreeView : public QTreeView {
     Q_OBJECT
 
 public:
-    using QTreeView::QTreeView;
+    explicit TTreeView(QWidget* parent);
 
     /// Not the current row, which Qt also sets when the view merely gets the focus.
     QModelIndex Selected() const;
@@ -22,6 +30,10 @@ signals:
     void KeyUp(int key);
 
 protected:
+    /// Empty space has been pressed. A tree keeps its selection.
+    virtual void PressedBesideRows() {}
+
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 };
@@ -32,7 +44,7 @@ public:
     using TTreeView::TTreeView;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void PressedBesideRows() override { clearSelection(); }
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
 };
