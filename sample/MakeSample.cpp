@@ -1,6 +1,8 @@
-// Writes a small archive, for those who want to try the program without the game.
+// Writes archive/sample.zrv, for those who want to try the program without the game, and beside
+// it contents/, which is what extracting all of it has to give.
 
 #include "platform/FileStream.h"
+#include "platform/Text.h"
 #include "sample/Pictures.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tga/TargaImage.h"
@@ -61,27 +63,54 @@ std::string KeeperScript()
     });
 }
 
-TTestArchive Sample()
+enum TEntryForm { Stored, Packed };
+
+struct TSampleFile {
+    TEntryForm Form;
+    std::string Name;
+    std::string Content;
+};
+
+std::vector<TSampleFile> SampleFiles()
 {
     const QImage dusk = Harbour({44, 38, 96}, {255, 150, 92});
     const QImage dawn = Harbour({46, 96, 150}, {255, 214, 170});
     const QImage night = Harbour({14, 22, 56}, {70, 100, 160});
-    return {{
-        StoredEntry("ReadMe.script", Lines({"// Rendlow's sample archive. No game reads it.",
-                                            "// Look into the folders, and click on a file."})),
-        PackedEntry("Art/Scenes/Harbour_Dusk.tga", Tga(dusk, ikTrueColor, dc24bit)),
-        PackedEntry("Art/Scenes/Harbour_Dawn.tga", Tga(dawn, ikTrueColor, dc32bit)),
-        StoredEntry("Art/Scenes/Harbour_Night.tga", Tga(night, ikTrueColorRLE, dc24bit)),
-        PackedEntry("Art/Textures/Brick.tga", Tga(Bricks({178, 88, 62}), ikTrueColor, dc24bit)),
-        StoredEntry("Art/Textures/Slate.tga", Tga(Bricks({112, 126, 140}), ikTrueColor, dc16bit)),
-        PackedEntry("Art/Icons/Shield_Red.tga", Tga(Shield({170, 36, 44}), ikTrueColor, dc32bit)),
-        StoredEntry("Art/Icons/Shield_Blue.tga", Tga(Shield({36, 84, 170}), ikTrueColor, dc32bit)),
-        PackedEntry("Scripts/Quests/Keeper.script", KeeperScript()),
-        StoredEntry("Scripts/Items.h",
-                    Lines({"#define ITEM_LAMP_OIL 1", "#define ITEM_BRASS_SHIELD 2"})),
-        StoredEntry("Scripts/Caf\xE9.tpl", Lines({"name = \"The Dry Lamp\"", "sells = lamp oil"})),
-        PackedEntry("Maps/Harbour.map", std::string(4096, '~') + std::string(4096, '#')),
-    }};
+    return {
+        {Stored, "ReadMe.script",
+         Lines({"// Rendlow's sample archive. No game reads it.",
+                "// Look into the folders, and click on a file."})},
+        {Packed, "Art/Scenes/Harbour_Dusk.tga", Tga(dusk, ikTrueColor, dc24bit)},
+        {Packed, "Art/Scenes/Harbour_Dawn.tga", Tga(dawn, ikTrueColor, dc32bit)},
+        {Stored, "Art/Scenes/Harbour_Night.tga", Tga(night, ikTrueColorRLE, dc24bit)},
+        {Packed, "Art/Textures/Brick.tga", Tga(Bricks({178, 88, 62}), ikTrueColor, dc24bit)},
+        {Stored, "Art/Textures/Slate.tga", Tga(Bricks({112, 126, 140}), ikTrueColor, dc16bit)},
+        {Packed, "Art/Icons/Shield_Red.tga", Tga(Shield({170, 36, 44}), ikTrueColor, dc32bit)},
+        {Stored, "Art/Icons/Shield_Blue.tga", Tga(Shield({36, 84, 170}), ikTrueColor, dc32bit)},
+        {Packed, "Scripts/Quests/Keeper.script", KeeperScript()},
+        {Stored, "Scripts/Items.h",
+         Lines({"#define ITEM_LAMP_OIL 1", "#define ITEM_BRASS_SHIELD 2"})},
+        {Stored, "Scripts/Caf\xE9.tpl", Lines({"name = \"The Dry Lamp\"", "sells = lamp oil"})},
+        {Packed, "Maps/Harbour.map", std::string(4096, '~') + std::string(4096, '#')},
+    };
+}
+
+void Save(const std::filesystem::path& path, const std::string& bytes)
+{
+    create_directories(path.parent_path());
+    SaveBytes(path, bytes);
+}
+
+void WriteSample(const std::filesystem::path& folder)
+{
+    TTestArchive archive;
+    remove_all(folder / "contents");
+    for (const auto& [form, name, content] : SampleFiles()) {
+        archive.Entries.push_back(form == Packed ? PackedEntry(name, content)
+                                                 : StoredEntry(name, content));
+        Save(folder / "contents" / FromCodePage(LowerCase(name)), content);
+    }
+    Save(folder / "archive" / "sample.zrv", archive.Bytes());
 }
 
 } // namespace
@@ -90,10 +119,8 @@ int main(int argc, char** argv)
 {
     try {
         if (argc != 2)
-            throw TError("Usage: make_sample ARCHIVE");
-        const std::filesystem::path path = std::filesystem::absolute(argv[1]);
-        create_directories(path.parent_path());
-        SaveBytes(path, Sample().Bytes());
+            throw TError("Usage: make_sample FOLDER");
+        WriteSample(argv[1]);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -3,7 +3,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-liberation)
-test_packages=(libgtest-dev libgif-dev libstb-dev)
+test_packages=(libgtest-dev libgif-dev libstb-dev xvfb xauth xdotool)
 
 fail() {
     echo "$*" >&2
