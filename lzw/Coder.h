@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace lzw {
 
@@ -19,8 +20,12 @@ constexpr unsigned MinWidth = 9;
 constexpr unsigned MaxWidth = 12;
 constexpr unsigned BlockSize = 1024;
 
+/// A short string is moved as this many bytes at once: a loop over its real length would cost a
+/// mispredicted branch for every code. Buffers have that much slack for the surplus.
+constexpr unsigned Slack = 16;
+
 inline std::array<std::uint8_t, BlockSize> InBuf;
-inline std::array<std::uint8_t, BlockSize> OutBuf;
+inline std::array<std::uint8_t, BlockSize + Slack> OutBuf;
 
 /// How far the table has grown since the last clear code.
 struct TCodeSpace {
@@ -43,8 +48,20 @@ public:
     void PutByte(std::uint8_t byte)
     {
         OutBuf[OutPos] = byte;
-        if (++OutPos == BlockSize)
+        if (++OutPos == BlockSize) [[unlikely]]
             Flush();
+    }
+
+    /// `bytes` is followed by slack.
+    void PutBytes(const std::uint8_t* bytes, unsigned count)
+    {
+        if (count <= Slack && OutPos + count < BlockSize) {
+            std::memcpy(&OutBuf[OutPos], bytes, Slack);
+            OutPos += count;
+        } else {
+            for (unsigned i = 0; i < count; ++i)
+                PutByte(bytes[i]);
+        }
     }
 
     void Flush()

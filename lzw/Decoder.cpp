@@ -14,9 +14,12 @@ struct TTableEntry {
 
 std::array<TTableEntry, 8193> DecodeTable;
 
-/// The bytes of one code, the last one first. A well-formed code has at most 3839; the limit is
-/// what ends a damaged table whose links run in a circle.
-std::array<std::uint8_t, 4001> DecodeStack;
+/// A well-formed code has at most 3839 bytes. The limit ends a walk along links that run in a
+/// circle.
+constexpr unsigned StackSize = 4001;
+
+/// The bytes of one code. They are found last one first, so it grows downwards and reads in order.
+std::array<std::uint8_t, StackSize + Slack> DecodeStack;
 
 constexpr std::array<unsigned, 4> CodeMasks{0x1FF, 0x3FF, 0x7FF, 0xFFF};
 constexpr unsigned NoCode = ~0u;
@@ -38,18 +41,19 @@ public:
 private:
     bool DecodeCodes()
     {
-        for (bool afterClear = false;;) {
-            const unsigned inCode = ReadCode();
-            if (inCode == EndCode || inCode == NoCode)
+        for (;;) {
+            unsigned inCode = ReadCode();
+            const bool cleared = inCode == ClearCode;
+            if (cleared) [[unlikely]] {
+                InitTable();
+                inCode = ReadCode();
+            }
+            if (inCode == EndCode || inCode == NoCode) [[unlikely]]
                 return inCode == EndCode;
 
-            if (afterClear) {
+            if (cleared) {
                 FinChar = static_cast<std::uint8_t>(inCode);
                 Output.PutByte(FinChar);
-                afterClear = false;
-            } else if (inCode == ClearCode) {
-                InitTable();
-                afterClear = true;
             } else if (!PutString(inCode) || !AddTableEntry()) {
                 return false;
             }
@@ -70,12 +74,14 @@ private:
             if (!PushStack(DecodeTable[code].Suffix))
                 return false;
         }
-        FinChar = static_cast<std::uint8_t>(code);
-        if (!PushStack(FinChar))
+        if (StackCount == StackSize)
             return false;
 
-        while (StackCount > 0)
-            Output.PutByte(PopStack());
+        // The first byte would be popped as soon as pushed, and is often the only one.
+        FinChar = static_cast<std::uint8_t>(code);
+        Output.PutByte(FinChar);
+        if (StackCount > 0)
+            PopStack();
         return true;
     }
 
@@ -91,20 +97,25 @@ private:
 
     bool PushStack(std::uint8_t byte)
     {
-        if (StackCount == DecodeStack.size())
+        if (StackCount == StackSize)
             return false;
-        DecodeStack[StackCount++] = byte;
+        DecodeStack[StackSize - ++StackCount] = byte;
         return true;
     }
 
-    std::uint8_t PopStack() { return DecodeStack[--StackCount]; }
+    /// Moves all of it to the output.
+    void PopStack()
+    {
+        Output.PutBytes(&DecodeStack[StackSize - StackCount], StackCount);
+        StackCount = 0;
+    }
 
     /// Takes the code from a window of three bytes, or gives NoCode where the input has ended.
     unsigned ReadCode()
     {
         unsigned inBytePos = BitPos / 8;
         const unsigned inBitOffset = BitPos % 8;
-        if (inBytePos > BlockSize - 3) {
+        if (inBytePos > BlockSize - 3) [[unlikely]] {
             FillInputBuffer(InStream.Position() - LastCount + inBytePos);
             inBytePos = 0;
             BitPos = inBitOffset;
