@@ -4,6 +4,22 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Moves the shorter side out of the way. Among many thousands of siblings, moving is most of the
+/// work of building the tree.
+void InsertAt(QList<TTreeNode*>& nodes, int index, TTreeNode* node)
+{
+    if (index >= nodes.size() / 2) {
+        nodes.insert(index, node);
+    } else {
+        nodes.prepend(nullptr);
+        *std::shift_left(nodes.data(), nodes.data() + index + 1, 1) = node;
+    }
+}
+
+} // namespace
+
 int TTreeNode::EntryCount() const
 {
     int count = static_cast<int>(Data.size());
@@ -28,7 +44,7 @@ TTreeNode& TFolderTree::NodeFor(std::string_view path)
         const auto [found, index] = FindChildNode(*node, name);
         if (!found) {
             Nodes.push_back({.Text = std::string(name), .Parent = node});
-            node->Children.insert(node->Children.begin() + index, &Nodes.back());
+            InsertAt(node->Children, index, &Nodes.back());
         }
         node = node->Children[index];
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QIcon>
+#include <QList>
 
 #include <cstdint>
 #include <deque>
@@ -14,8 +15,8 @@
 struct TTreeNode {
     std::string Text{}; ///< Its name in the archive. The root has none.
     const TTreeNode* Parent = nullptr;
-    std::vector<TTreeNode*> Children{}; ///< In the order of their names' bytes.
-    std::vector<std::int32_t> Data{};   ///< The entries that lie directly in it, ascending.
+    QList<TTreeNode*> Children{};     ///< In the order of their names' bytes.
+    std::vector<std::int32_t> Data{}; ///< The entries that lie directly in it, ascending.
 
     /// The number of entries in it and in all folders below it.
     int EntryCount() const;

@@ -21,14 +21,14 @@ TEST_F(Windows, OpeningBuildsTheTreeAndAClickListsAFolder)
     const QAbstractItemModelTester treeTester(Form1->TV1->model());
     EXPECT_EQ(State(), "open");
     Expect("Open", [&](QDialog& chooser) {
-        const auto archive =
-            Named({"top", "ab/1", "A_B/Deep/2", "\xE9/3", "a1//4", "ab/Caf\xE9", "c:6"});
+        const auto archive = Named({"top", "ab/1", "A_B/Deep/2", "\xE9/3", "a1//4", "ab/Caf\xE9",
+                                    "c:6", "z/7", "a2/8", "0/9"});
         Enter(chooser, {Dir.Put(u"Жук.zrv", archive.Bytes())});
     });
     QTest::keyClick(Form1->windowHandle(), Qt::Key_O, Qt::ControlModifier);
 
-    EXPECT_EQ(Rows(Form1->TV1, 1), "Жук.zrv[a1[] a_b[deep] ab é]");
-    EXPECT_EQ(Form1->StatusPanel0->Text(), PathToText(Dir / u"Жук.zrv") + " # items:7");
+    EXPECT_EQ(Rows(Form1->TV1, 1), "Жук.zrv[0 a1[] a2 a_b[deep] ab z é]");
+    EXPECT_EQ(Form1->StatusPanel0->Text(), PathToText(Dir / u"Жук.zrv") + " # items:10");
     EXPECT_EQ(State(), "open commands");
 
     ClickFolder({});
