@@ -11,7 +11,9 @@ TEST(Lzw, AgreesWithGiflibInBothDirections)
     for (const int size : {1, 200, 600, 1500, 3000, 5000, 65'535}) {
         for (const std::string& content :
              {RandomBytes(size), ScriptText(size), std::string(size, 'x')}) {
-            EXPECT_TRUE(GiflibUnpack(WrapInGif(Pack(content), size, 1)) == content) << size;
+            std::string pixels;
+            GiflibUnpack(WrapInGif(Pack(content), size, 1), pixels);
+            EXPECT_TRUE(pixels == content) << size;
 
             TMemoryStream theirs(UnwrapGif(GiflibPack(content, size)));
             TMemoryStream unpacked;

@@ -44,7 +44,7 @@ std::string GiflibPack(const std::string& pixels, int width)
     return WriteGif(width, static_cast<int>(pixels.size()) / width, pixels);
 }
 
-std::string GiflibUnpack(const std::string& gif)
+void GiflibUnpack(const std::string& gif, std::string& pixels)
 {
     std::string_view rest = gif;
     const auto read = [](GifFileType* file, GifByteType* bytes, int count) {
@@ -58,10 +58,9 @@ std::string GiflibUnpack(const std::string& gif)
     Check(DGifGetRecordType(file, &type));
     Check(DGifGetImageDesc(file));
     const int size = file->Image.Width * file->Image.Height;
-    std::string pixels(size, '\0');
+    pixels.resize(size);
     Check(DGifGetLine(file, reinterpret_cast<GifPixelType*>(pixels.data()), size));
     Check(DGifCloseFile(file, nullptr));
-    return pixels;
 }
 
 std::string WrapInGif(const std::string& stream, int width, int height)

@@ -6,7 +6,7 @@
 
 /// A one-picture GIF file. `pixels` is a whole number of rows.
 std::string GiflibPack(const std::string& pixels, int width);
-std::string GiflibUnpack(const std::string& gif);
+void GiflibUnpack(const std::string& gif, std::string& pixels);
 
 /// Moves an LZW stream into and out of the blocks of such a file.
 std::string WrapInGif(const std::string& stream, int width, int height);
