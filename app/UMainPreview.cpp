@@ -8,6 +8,13 @@
 
 namespace {
 
+/// A packed entry can unpack to over a thousand times its size, whatever its record says. This
+/// has room for the largest picture that can be shown, in its most wasteful encoding.
+constexpr std::int64_t MaxEntryBytes = 6 * TBitmap::MaxPixels;
+
+/// The memo takes over a hundred bytes for each line, and crashes where it cannot get them.
+constexpr std::size_t MaxTextBytes = 2 << 20;
+
 /// What follows the last ".". A name without one is its own extension.
 std::string_view ExtensionOf(std::string_view fileName)
 {
@@ -23,6 +30,7 @@ bool IsTextExtension(std::string_view extension)
 QImage PictureOf(std::int32_t entry)
 {
     TMemoryStream stream;
+    stream.Limit = MaxEntryBytes;
     ExtractToStream(entry, stream);
     stream.Seek(0);
     TTarga targa;
@@ -33,10 +41,21 @@ QImage PictureOf(std::int32_t entry)
 std::string BytesOf(std::int32_t entry)
 {
     if (!DirEntries[entry].IsStored())
-        return LzwDecodeToString(*ArcStream, DataPosition(DirEntries[entry]));
+        return LzwDecodeToString(*ArcStream, DataPosition(DirEntries[entry]), MaxEntryBytes);
     TMemoryStream stream;
+    stream.Limit = MaxEntryBytes;
     ExtractToStream(entry, stream);
     return stream.TakeBytes();
+}
+
+QString TextOf(std::int32_t entry)
+{
+    const std::string bytes = BytesOf(entry);
+    const std::string_view text = UpToNul(bytes);
+    if (text.size() <= MaxTextBytes)
+        return BytesToText(text);
+    return BytesToText(text.substr(0, MaxTextBytes)) +
+           "\n\n[The preview ends here, after 2 MiB. Extract the file to read the rest.]";
 }
 
 } // namespace
@@ -55,7 +74,7 @@ void TForm1::ListView1Click()
     const bool isPicture = extension == "tga";
     if (isPicture)
         Image1->SetPicture(PictureOf(SelEntry));
-    Memo1->setPlainText(IsTextExtension(extension) ? BytesToText(UpToNul(BytesOf(SelEntry))) : "");
+    Memo1->setPlainText(IsTextExtension(extension) ? TextOf(SelEntry) : QString());
     Memo1->setVisible(!isPicture); // It lies over Image1.
 }
 

@@ -161,9 +161,10 @@ bool LzwDecodeToStream(TStream& input, TMemoryStream& output, std::int64_t start
     return lzw::Decode(input, output, start);
 }
 
-std::string LzwDecodeToString(TStream& input, std::int64_t start)
+std::string LzwDecodeToString(TStream& input, std::int64_t start, std::int64_t limit)
 {
     TMemoryStream decodedText;
+    decodedText.Limit = limit;
     lzw::Decode(input, decodedText, start);
     return decodedText.TakeBytes();
 }

@@ -59,7 +59,7 @@ std::size_t TMemoryStream::Write(const void* buffer, std::size_t count)
 void TMemoryStream::SetSize(std::int64_t size)
 {
     try {
-        if (std::cmp_greater(size, Memory.max_size()))
+        if (size > Limit || std::cmp_greater(size, Memory.max_size()))
             throw std::bad_alloc();
         Memory.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {

@@ -39,6 +39,8 @@ protected:
 
 class TMemoryStream : public TStream {
 public:
+    static constexpr std::int64_t NoLimit = INT64_MAX;
+
     TMemoryStream() = default;
     explicit TMemoryStream(std::string bytes) : Memory(std::move(bytes)) {}
 
@@ -53,6 +55,9 @@ public:
     /// Hands the bytes over and leaves the stream empty.
     std::string TakeBytes();
     void Clear() { TakeBytes(); }
+
+    /// Growing beyond this many bytes fails as if memory had run out.
+    std::int64_t Limit = NoLimit;
 
 private:
     std::string Memory;

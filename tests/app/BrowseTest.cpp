@@ -157,6 +157,16 @@ TEST_F(Windows, PreviewsGoByTheExtension)
     }
 }
 
+TEST_F(Windows, AHugeTextIsCutOffVisibly)
+{
+    OpenNew({{PackedEntry("huge.h", ScriptText(3 << 20))}});
+    ClickFolder({});
+    ClickFile("huge.h");
+    const QString text = Form1->Memo1->toPlainText();
+    EXPECT_LT(text.size(), 2'100'000);
+    EXPECT_TRUE(text.endsWith("Extract the file to read the rest.]"));
+}
+
 TEST_F(Windows, OnlyTheReleaseOfAnArrowKeyPreviews)
 {
     OpenNew(Named({"0.h", "1.h", "2.h", "3.h"}));

@@ -92,6 +92,13 @@ TEST(Lzw, WorksInTheMiddleOfOtherData)
     }
 }
 
+TEST(Lzw, ATextMayNotOutgrowItsLimit)
+{
+    TMemoryStream input(Pack(std::string(5000, 'x')));
+    EXPECT_EQ(LzwDecodeToString(input, 0, 5000).size(), 5000u);
+    EXPECT_THROW(LzwDecodeToString(input, 0, 4999), TError);
+}
+
 TEST(Lzw, AStreamCutAtAnyLengthGivesItsBeginning)
 {
     const std::string content = ScriptText(6000);
