@@ -2,8 +2,8 @@
 
 int main(int argc, char** argv)
 {
-    const TApplication application(argc, argv);
-    const TForms forms;
+    TApplication application(argc, argv);
+    TForms forms;
     Form1->show();
     return TApplication::exec();
 }

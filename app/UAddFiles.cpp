@@ -6,6 +6,9 @@
 #include "app/Views.h"
 #include "archive/UZorvfile.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 enum { colNumber, colPath };
@@ -79,12 +82,12 @@ void TFrmAdd::ListFile(std::int32_t entry, const std::filesystem::path& file)
     const auto entryAt = [this](int row) {
         return ListView1->topLevelItem(row)->text(colNumber).toInt();
     };
-    int row = ListView1->topLevelItemCount();
-    while (row > 0 && entryAt(row - 1) > entry)
-        --row;
+    const auto rows = std::views::iota(0, ListView1->topLevelItemCount());
+    const auto row =
+        static_cast<int>(std::ranges::lower_bound(rows, entry, {}, entryAt) - rows.begin());
 
-    if (row > 0 && entryAt(row - 1) == entry)
-        ListView1->topLevelItem(row - 1)->setText(colPath, PathToText(file));
+    if (row < ListView1->topLevelItemCount() && entryAt(row) == entry)
+        ListView1->topLevelItem(row)->setText(colPath, PathToText(file));
     else
         ListView1->insertTopLevelItem(
             row, new QTreeWidgetItem({QString::number(entry), PathToText(file)}));

@@ -21,6 +21,9 @@ QModelIndex TTreeView::Selected() const
 
 void TTreeView::mousePressEvent(QMouseEvent* event)
 {
+    // Another button would move the selection without the Click that acts on it.
+    if (event->button() != Qt::LeftButton)
+        return;
     if (indexAt(event->position().toPoint()).isValid())
         QTreeView::mousePressEvent(event);
     else

@@ -293,7 +293,7 @@ void MeasureAll()
 int main(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    const TApplication application(argc, argv);
+    TApplication application(argc, argv);
     try {
         MeasureAll();
     } catch (const std::exception& error) {

@@ -41,7 +41,8 @@ bool LzwDecodeToFile(TStream& input, TFileStream& output, std::int64_t start);
 bool LzwDecodeToStream(TStream& input, TMemoryStream& output, std::int64_t start);
 
 /// A text of more than `limit` bytes raises the error of a memory stream that cannot grow.
-std::string LzwDecodeToString(TStream& input, std::int64_t start, std::int64_t limit = TMemoryStream::NoLimit);
+std::string LzwDecodeToString(TStream& input, std::int64_t start,
+                              std::int64_t limit = TMemoryStream::NoLimit);
 
 /// Packs all of `source`, from its first byte, to the position of `dest`. A failed read ends the
 /// input quietly, so the position of `source` afterwards tells how much was packed.

@@ -173,6 +173,10 @@ TEST_F(Windows, OnlyTheReleaseOfAnArrowKeyPreviews)
     ClickFolder({});
     ClickFile("0.h");
 
+    const QRect lastRow = Form1->ListView1->visualRect(Form1->ListView1->model()->index(3, 0));
+    QTest::mouseClick(Form1->ListView1->viewport(), Qt::RightButton, {}, lastRow.center());
+    EXPECT_EQ(Form1->ListView1->Selected().row(), 0);
+
     QTest::keyPress(Form1->ListView1, Qt::Key_Down);
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Down, {}, {}, true);
     QCoreApplication::sendEvent(Form1->ListView1, &repeat);

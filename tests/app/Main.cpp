@@ -17,6 +17,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str());
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
-    const TApplication application(argc, argv);
+    TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
