@@ -40,8 +40,10 @@ QImage PictureOf(std::int32_t entry)
 
 std::string BytesOf(std::int32_t entry)
 {
-    if (!DirEntries[entry].IsStored())
+    if (!DirEntries[entry].IsStored()) {
+        ArcStream->RequireUnchanged();
         return LzwDecodeToString(*ArcStream, DataPosition(DirEntries[entry]), MaxEntryBytes);
+    }
     TMemoryStream stream;
     stream.Limit = MaxEntryBytes;
     ExtractToStream(entry, stream);

@@ -61,6 +61,7 @@ void ExtractToFile(std::int32_t entry, const std::filesystem::path& outName)
     OutFileName = outName.empty() ? ArcDir / DiskName(NumberedName(entry)) : outName;
     const TDirEntry& record = DirEntries[entry];
 
+    ArcStream->RequireUnchanged(); // Before an existing file is emptied.
     TFileStream file(OutFileName, fmCreate);
     if (record.IsStored()) {
         CopyRawData(record, file);
@@ -74,6 +75,7 @@ void ExtractToFile(std::int32_t entry, const std::filesystem::path& outName)
 
 void ExtractToStream(std::int32_t entry, TMemoryStream& stream)
 {
+    ArcStream->RequireUnchanged();
     const TDirEntry& record = DirEntries[entry];
     if (record.IsStored()) {
         stream.Clear();

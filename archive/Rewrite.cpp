@@ -48,6 +48,7 @@ public:
     /// Writes the head, and reports success once all of the file is known to be written.
     void Finish(const TMemoryStream& head)
     {
+        ArcStream->RequireUnchanged();
         OutStream.Seek(0);
         OutStream.WriteBuffer(head.Bytes().data(), head.Bytes().size());
         OutStream.Close();
@@ -132,6 +133,7 @@ void ReplaceFiles()
 {
     if (ReportNoFiles())
         return;
+    ArcStream->RequireUnchanged();
     TNewArchive archive("_", DataStart, LastEntry + 1);
 
     // The records are patched in a copy of the old head, as DirEntries has lost the names' case.
@@ -175,6 +177,7 @@ void AppendFiles()
         return;
     std::vector<TDirEntry> directory = TakeNewDirectory();
     const TArcHeader header = HeaderFor(directory);
+    ArcStream->RequireUnchanged();
     TNewArchive archive("NEW_", header.DataStart, header.EntryCount);
 
     TMemoryStream head;

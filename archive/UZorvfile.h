@@ -15,7 +15,8 @@
 // (lzw/LimpelZiv.h). In archives that we read, the entries' data may lie in any order, overlap or
 // leave holes; in those that we write it lies back to back in entry order.
 //
-// Nothing but the magic is checked on opening. Damage shows when the damaged entry is used.
+// Nothing but the magic is checked on opening. Damage shows when the damaged entry is used. Once
+// another program has written to the open archive, extractions and rewrites raise an error.
 
 #include "platform/FileStream.h"
 #include "platform/Stream.h"

@@ -22,7 +22,7 @@ TOpenError::TOpenError(const std::filesystem::path& path, TFileMode mode, const 
 }
 
 TFileStream::TFileStream(const std::filesystem::path& path, TFileMode mode)
-    : File(path, mode), Writing(mode == fmCreate), Length(File.SizeAtOpen())
+    : Path(path), File(path, mode), Writing(mode == fmCreate), Length(File.SizeAtOpen())
 {
 }
 
@@ -69,6 +69,13 @@ void TFileStream::SetSize(std::int64_t size)
     Length = size;
 }
 
+void TFileStream::RequireUnchanged() const
+{
+    if (File.Changed())
+        throw TError("File \"" + FullPathText(Path) +
+                     "\" has changed since it was opened. Open it again");
+}
+
 void TFileStream::Close()
 {
     const bool flushed = Flush();
@@ -79,7 +86,10 @@ void TFileStream::Close()
 bool TFileStream::Fill()
 {
     BufferStart = Cursor;
-    Buffered = File.ReadAt(Cursor, Buffer.get(), BufferSize);
+    Buffered = 0;
+    const std::size_t delivered = File.ReadAt(Cursor, Buffer.get(), BufferSize);
+    RequireUnchanged(); // Only afterwards does it vouch for these bytes.
+    Buffered = delivered;
     return Buffered > 0;
 }
 

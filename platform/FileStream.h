@@ -7,7 +7,8 @@
 #include <memory>
 #include <string_view>
 
-/// A buffered file that is either read or written, as its mode says.
+/// A buffered file that is either read or written, as its mode says. Reading raises rather than
+/// give bytes that were written after the file was opened.
 class TFileStream : public TStream {
 public:
     /// Raises TOpenError.
@@ -22,6 +23,10 @@ public:
     std::int64_t Size() const override { return Length; }
     void SetSize(std::int64_t size) override;
 
+    /// Raises if the file being read has changed since it was opened. Reading asks this only when
+    /// it goes beyond the buffer.
+    void RequireUnchanged() const;
+
     /// Raises TWriteError unless every byte that was written has reached the file.
     void Close();
 
@@ -32,6 +37,7 @@ private:
     bool Fill();
     bool Flush();
 
+    const std::filesystem::path Path;
     TOsFile File;
     const bool Writing;
     bool WriteFailed = false;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +30,11 @@ public:
     std::size_t WriteAt(std::int64_t position, const char* buffer, std::size_t count);
 
     std::int64_t SizeAtOpen() const { return OpenedSize; }
+
+    /// Whether a file that is being read has been written to since it was opened. A new name, or
+    /// the loss of its name, is no change.
+    bool Changed() const;
+
     bool Resize(std::int64_t size);
     bool Close();
 
@@ -37,6 +43,7 @@ private:
 
     std::intptr_t Handle = Closed;
     std::int64_t OpenedSize = 0;
+    std::timespec OpenedTime{}; ///< Of the last write. Only POSIX needs it.
 };
 
 class TOpenError : public TError {

@@ -59,6 +59,7 @@ TOsFile::TOsFile(const std::filesystem::path& path, TFileMode mode)
         if (!S_ISREG(status.st_mode))
             fail("Not a regular file");
         OpenedSize = status.st_size;
+        OpenedTime = status.st_mtim;
     }
 }
 
@@ -74,6 +75,14 @@ std::size_t TOsFile::WriteAt(std::int64_t position, const char* buffer, std::siz
     const ssize_t moved =
         Uninterrupted([&] { return pwrite(static_cast<int>(Handle), buffer, count, position); });
     return moved < 0 ? 0 : moved;
+}
+
+bool TOsFile::Changed() const
+{
+    struct stat status;
+    return fstat(static_cast<int>(Handle), &status) != 0 || status.st_size != OpenedSize ||
+           status.st_mtim.tv_sec != OpenedTime.tv_sec ||
+           status.st_mtim.tv_nsec != OpenedTime.tv_nsec;
 }
 
 bool TOsFile::Resize(std::int64_t size)

@@ -69,6 +69,12 @@ std::size_t TOsFile::WriteAt(std::int64_t position, const char* buffer, std::siz
     return WriteFile(Native(Handle), buffer, static_cast<DWORD>(count), &moved, &place) ? moved : 0;
 }
 
+// The sharing mode keeps every writer out.
+bool TOsFile::Changed() const
+{
+    return false;
+}
+
 bool TOsFile::Resize(std::int64_t size)
 {
     LARGE_INTEGER end{};
