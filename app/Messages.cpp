@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 namespace {
 
@@ -50,4 +51,20 @@ void ShowException(QWidget* owner, const std::exception& error)
     if (!text.isEmpty() && text.back() > u'.')
         text += '.';
     TMessageBox(owner, QMessageBox::Critical, text).exec();
+}
+
+void RunHandler(QWidget* window, const std::function<void()>& handler,
+                const TMayInterrupt& mayInterrupt)
+{
+    static QList<const QWidget*> atWork;
+    if (!window->isVisible() || (atWork.contains(window) && !(mayInterrupt && mayInterrupt())))
+        return;
+
+    atWork.append(window);
+    const QScopeGuard finish([] { atWork.removeLast(); });
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(window, error);
+    }
 }

@@ -6,6 +6,7 @@
 #include "app/UAddFiles.h"
 #include "app/UAppendFiles.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 TForm1::TForm1()
@@ -55,9 +56,12 @@ void TForm1::ConnectHandlers()
     command(BtnCreateIndex, SaveIndex1, &TForm1::BtnCreateIndexClick);
     command(BitBtn1, nullptr, &TForm1::BitBtn1Click);
     command(BtnReplace, nullptr, &TForm1::BtnReplaceClick);
-    command(BtnAbout, About1, &TForm1::BtnAboutClick);
-    Connect(BtnExit, &QPushButton::clicked, this, &TForm1::close);
-    Connect(Exit1, &QAction::triggered, this, &TForm1::BtnExitClick);
+
+    const auto duringOpen = [this] { return Opening && !QApplication::activeModalWidget(); };
+    Connect(BtnAbout, &QPushButton::clicked, this, &TForm1::BtnAboutClick, duringOpen);
+    Connect(About1, &QAction::triggered, this, &TForm1::BtnAboutClick, duringOpen);
+    Connect(BtnExit, &QPushButton::clicked, this, &TForm1::close, duringOpen);
+    Connect(Exit1, &QAction::triggered, this, &TForm1::BtnExitClick, duringOpen);
 
     Connect(TV1, &TTreeView::Click, this, &TForm1::TV1Click);
     Connect(ListView1, &TListView::Click, this, &TForm1::ListView1Click);

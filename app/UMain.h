@@ -29,7 +29,7 @@ private:
     enum class Window { Enabled, Disabled };
 
     /// The hourglass and the red LED, for as long as it lives. Long operations let the event loop
-    /// run, and a disabled window is what keeps a second one from starting meanwhile.
+    /// run, and a disabled window takes no input meanwhile.
     class BusyIndication {
     public:
         BusyIndication(TForm1& form, Window window);

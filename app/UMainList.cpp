@@ -9,8 +9,6 @@ const TTreeNode* TForm1::SelectedNode() const
 
 void TForm1::TV1Click()
 {
-    if (Opening)
-        return;
     ExtractMode = emFolder;
     Memo1->clear();
 
@@ -30,7 +28,7 @@ void TForm1::ListFolder(const TTreeNode& node)
         Panel2->hide();
         QGuiApplication::restoreOverrideCursor();
     });
-    // Paints the notice. Input has to wait: a queued open would free the node.
+    // Paints the notice. Input has to wait: a command that started here would be dropped.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     Entries.Show(node.Data, SortColumn);

@@ -64,7 +64,6 @@ QString TextOf(std::int32_t entry)
 
 void TForm1::ListView1Click()
 {
-    // There is no row while an archive is being opened.
     const QModelIndex row = ListView1->Selected();
     BtnExtract->setEnabled(row.isValid());
     if (!row.isValid())
