@@ -67,7 +67,7 @@ void ExtractToFile(std::int32_t entry, const std::filesystem::path& outName)
         CopyRawData(record, file);
     } else {
         const bool reachedEnd = LzwDecodeToFile(*ArcStream, file, DataPosition(record));
-        if (!reachedEnd && file.Size() < record.Unpacked)
+        if (!reachedEnd && file.Size() != record.Unpacked)
             throw TReadError();
     }
     file.Close();

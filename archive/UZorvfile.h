@@ -121,7 +121,8 @@ std::string NumberedName(std::int32_t entry);
 std::int32_t EntryIndexFromName(std::string_view name);
 
 /// Writes the entry's content to a file; with an empty `outName`, to its numbered name beside the
-/// archive. An entry that breaks off raises TReadError and leaves what there was of it.
+/// archive. An entry that breaks off raises TReadError and leaves what there was of it. So does a
+/// packed one that has neither an end code nor its Unpacked size.
 void ExtractToFile(std::int32_t entry, const std::filesystem::path& outName);
 
 /// A stored entry replaces what the stream held. A packed one is unpacked to the stream's
