@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::int64_t MaxSize = std::numeric_limits<std::uint32_t>::max();
 
-/// A new archive beside the open one. Its data is written first and its head last, so that a
+/// A new archive beside the open one. Its data is written first and its header last, so that a
 /// rewrite that fails leaves nothing that could pass for an archive.
 class TNewArchive {
 public:
@@ -49,8 +49,14 @@ public:
     void Finish(const TMemoryStream& head)
     {
         ArcStream->RequireUnchanged();
+
+        // The head's place is a hole, for which the disk may have no room. Going back for the
+        // header flushes the directory, and after a failed flush nothing more is written.
+        const std::string& bytes = head.Bytes();
+        OutStream.Seek(HeaderSize);
+        OutStream.WriteBuffer(bytes.data() + HeaderSize, bytes.size() - HeaderSize);
         OutStream.Seek(0);
-        OutStream.WriteBuffer(head.Bytes().data(), head.Bytes().size());
+        OutStream.WriteBuffer(bytes.data(), HeaderSize);
         OutStream.Close();
         Reporter->ShowMessage("Done!, file " + PathText(Path) + " created!, rename and test it!");
         SubCount = 0;
