@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QTimer>
 
 namespace {
 
@@ -17,8 +19,25 @@ void StartIn(QFileDialog& dialog, const std::filesystem::path& folder)
         dialog.setDirectory(PathToText(folder));
 }
 
+/// Qt's own dialog selects each file and folder that a path passes through as it is typed, at times
+/// fails to deselect one, and then answers with that. Without a selection it answers with the text.
+void LetTypedNameWin(QFileDialog& dialog)
+{
+    auto* const line = dialog.findChild<QLineEdit*>("fileNameEdit");
+    auto* const view = dialog.findChild<QListView*>("listView");
+    if (!line || !view)
+        return; // The desktop's dialog is in use.
+    QObject::connect(line, &QLineEdit::textChanged, view, [=] {
+        if (line->hasFocus()) // Otherwise the text follows a click in the view.
+            view->clearSelection();
+    });
+}
+
 std::vector<std::filesystem::path> Run(QFileDialog& dialog)
 {
+    // Only on showing does Qt settle whose dialog it is.
+    QTimer::singleShot(0, &dialog, [&] { LetTypedNameWin(dialog); });
+
     std::vector<std::filesystem::path> paths;
     if (dialog.exec() == QDialog::Accepted) {
         for (const QString& name : dialog.selectedFiles())
