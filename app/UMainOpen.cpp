@@ -18,13 +18,18 @@ void TForm1::FileOpen1BeforeExecute()
 
 void TForm1::FileOpen1Accept()
 {
+    // A button that is disabled hands the focus on, in the end to the check box.
+    QWidget* const focused = focusWidget();
+    setFocus();
+
     SubCount = 0;
     ClearViews();
     Opening = true;
     EnableCommands();
-    const QScopeGuard finish([this] {
+    const QScopeGuard finish([this, focused] {
         Opening = false;
         EnableCommands();
+        (focused && focused->isEnabled() ? focused : BtnOpen)->setFocus();
     });
     const BusyIndication busy(*this, Window::Enabled);
     QScopeGuard undo([this] {

@@ -44,6 +44,17 @@ void TTreeView::keyReleaseEvent(QKeyEvent* event)
         emit KeyUp(event->key());
 }
 
+void TListView::keyPressEvent(QKeyEvent* event)
+{
+    // Qt would step on from the current row, which need not be a selected one.
+    if (event->key() == Qt::Key_Down && !Selected().isValid()) {
+        setCurrentIndex(model()->index(0, 0));
+        scrollToTop();
+    } else {
+        TTreeView::keyPressEvent(event);
+    }
+}
+
 void TListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const
 {

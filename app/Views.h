@@ -45,6 +45,7 @@ public:
 
 protected:
     void PressedBesideRows() override { clearSelection(); }
+    void keyPressEvent(QKeyEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
 };
