@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 static_assert(std::endian::native == std::endian::little,
               "Only there does a 32-bit QImage keep its bytes as blue, green, red");
@@ -23,9 +24,11 @@ QImage::Format QtFormat(TPixelFormat format)
 
 void CheckSize(QSize size)
 {
-    if (std::int64_t{size.width()} * size.height() > TBitmap::MaxPixels)
+    // A bitmap file that is stored top-down has a negative height.
+    const std::int64_t height = std::abs(std::int64_t{size.height()});
+    if (size.width() * height > TBitmap::MaxPixels)
         throw TError("A picture of " + std::to_string(size.width()) + " x " +
-                     std::to_string(size.height()) + " pixels is too large: the limit is 256 MiB " +
+                     std::to_string(height) + " pixels is too large: the limit is 256 MiB " +
                      "(8192 x 8192)");
 }
 
