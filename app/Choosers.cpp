@@ -89,7 +89,10 @@ bool TJvBrowseForFolderDialog::Execute(QWidget* owner)
     if (!StatusText.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, StatusText);
     StartIn(dialog, Directory);
-    return RunForOne(dialog, Directory);
+    if (!RunForOne(dialog, Directory))
+        return false;
+    Directory = TextToPath(QDir::cleanPath(PathToText(Directory))); // It may be typed as "a/b/".
+    return true;
 }
 
 std::optional<std::filesystem::path> SelectDirectory(QWidget* owner, const QString& title)
