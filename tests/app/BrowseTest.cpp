@@ -4,6 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QMessageBox>
 
+#include <fstream>
+
 namespace {
 
 TTestArchive Named(std::initializer_list<const char*> names)
@@ -190,11 +192,24 @@ TEST_F(Windows, OnlyTheReleaseOfAnArrowKeyPreviews)
     EXPECT_EQ(Form1->Memo1->toPlainText(), "2.h");
 }
 
+TEST_F(Windows, WithNothingSelectedDownSelectsTheFirstRow)
+{
+    OpenNew(Named({"one/0.h", "two/1.h", "two/2.h"}));
+    for (const auto& [folder, text] : {std::pair("one", "one/0.h"), std::pair("two", "two/1.h")}) {
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ClickFolder({folder});
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(Form1->Memo1->toPlainText(), text);
+    }
+}
+
 TEST_F(Windows, AFailedPreviewLeavesThePreviousOne)
 {
     TTestArchive archive{{StoredEntry("good.h", "text"),
                           StoredEntry("huge.tga", TTestTarga{2, 32, 65535, 65535}.Bytes()),
-                          StoredEntry("cut.h", "text")}};
+                          StoredEntry("cut.h", "text"), PackedEntry("packed.h", "other")}};
     archive.Entries[2].Offset = 1000;
     OpenNew(archive);
     ClickFolder({});
@@ -203,6 +218,11 @@ TEST_F(Windows, AFailedPreviewLeavesThePreviousOne)
     EXPECT_TRUE(TakeMessage().starts_with("error: A picture of 65535 x 65535 pixels is too large"));
     ClickFile("cut.h");
     EXPECT_EQ(TakeMessage(), "error: Stream read error.");
+    // Windows lets nobody change the open archive.
+    if (std::ofstream(ArcPath, std::ios::app) << "more" << std::flush) {
+        ClickFile("packed.h");
+        EXPECT_TRUE(TakeMessage().ends_with("Open it again."));
+    }
     EXPECT_TRUE(Form1->Memo1->isVisible());
     EXPECT_EQ(Form1->Memo1->toPlainText(), "text");
 }

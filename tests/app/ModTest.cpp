@@ -130,6 +130,38 @@ TEST_F(Modding, TheReplaceListIsInEntryOrderWithOneRowForEachEntry)
     EXPECT_EQ(TakeMessage(), "Attention, no files to replace");
 }
 
+TEST_F(Modding, ATypedPathIsChosenAndNotAFolderThatItPassesThrough)
+{
+    OpenNew({{StoredEntry("a", "")}});
+    // Qt loses track of the folder "0" because it has the same row number as "mod".
+    const auto mod = Dir / "in/mod";
+    const auto typing = [&](const std::filesystem::path& path) {
+        return [=](QDialog& chooser) {
+            static_cast<QFileDialog&>(chooser).setDirectory(PathToText(mod));
+            Enter(chooser, {path}, Keys::OneByOne);
+        };
+    };
+    const auto file = Dir.Put(mod / "0_a", "");
+    Dir.Put(mod / "0/wrong", "");
+    Dir.Put(mod / "007/right", "");
+    for (const char* typed : {"007", "007/"}) {
+        Appending([&] {
+            Expect("Select directory containing files to add", typing(mod / typed));
+            Expect("Select Base folder", Cancel);
+            Click(FrmAppend->BtnAdd);
+            const QString folder = PathToText(mod / "007");
+            EXPECT_EQ(Rows(FrmAppend->LV1, 5), "1|1|" + folder + '|' + folder + "|right");
+            Cancel(*FrmAppend);
+        });
+    }
+    Replacing([&] {
+        Expect("Open", typing(file));
+        Click(FrmAdd->BtnAdd);
+        EXPECT_EQ(Rows(FrmAdd->ListView1, 2), "0|" + PathToText(file));
+        Cancel(*FrmAdd);
+    });
+}
+
 TEST_F(Modding, RowsFromAnotherArchiveAreLookedUpAgain)
 {
     OpenNew({{StoredEntry("a", "old"), StoredEntry("b", "old"), StoredEntry("c", "old")}});

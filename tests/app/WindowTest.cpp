@@ -81,6 +81,71 @@ TEST_F(Windows, DuringAnOpenNoCommandStartsAndClicksAreIgnored)
     Choose(Form1->Items1, Form1->EctractSelected1);
 }
 
+// A button's Alt key clicks it from a timer, whatever has begun meanwhile, disabled or not.
+TEST_F(Windows, ALateClickStartsNothingInsideAnotherCommand)
+{
+    const auto clickLate = [](std::initializer_list<QPushButton*> buttons) {
+        for (QPushButton* button : buttons)
+            emit button->clicked();
+    };
+    WhileBusy([&] {
+        clickLate({Form1->BtnOpen, Form1->BtnExtrAll});
+        Expect("About", [&](QDialog& about) {
+            clickLate({Form1->BtnAbout});
+            Cancel(about);
+        });
+        Click(Form1->BtnAbout);
+    });
+    OpenNew(ManyEntries);
+    ASSERT_EQ(TakeMessages(), TTexts{});
+
+    Expect("Select Folder where Extract Archive game.zrv", [&](QDialog& chooser) {
+        clickLate({Form1->BtnOpen, Form1->BtnAbout, Form1->BtnExit});
+        Cancel(chooser);
+    });
+    Click(Form1->BtnExtrAll);
+
+    Expect("Add files to replace", [&](QDialog& dialog) {
+        Expect("Open", [&](QDialog& chooser) {
+            clickLate({FrmAdd->BtnComp});
+            Cancel(chooser);
+        });
+        Click(FrmAdd->BtnAdd);
+        Cancel(dialog);
+    });
+    Click(Form1->BtnReplace);
+    clickLate({FrmAdd->BtnAdd});
+
+    QTimer watch;
+    bool duringListing = false;
+    watch.callOnTimeout([&] {
+        if (Form1->Panel2->isVisible() && !std::exchange(duringListing, true))
+            clickLate({Form1->BtnOpen});
+    });
+    watch.start(0);
+    ClickFolder({"a"});
+    EXPECT_TRUE(duringListing);
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(Windows, AnOpenGivesTheFocusBack)
+{
+    const auto focusAfterOpenFrom = [&](QWidget* control) {
+        Form1->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+        control->setFocus();
+        WhileBusy([] { EXPECT_NE(Form1->focusWidget(), Form1->CheckBox1); });
+        ExpectChooser("Open", {ArcPath});
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        return Form1->focusWidget();
+    };
+    OpenNew(ManyEntries);
+    EXPECT_EQ(Form1->focusWidget(), Form1->BtnOpen);
+    EXPECT_EQ(focusAfterOpenFrom(Form1->BtnExtrAll), Form1->BtnExtrAll);
+    ClickFolder({});
+    EXPECT_EQ(focusAfterOpenFrom(Form1->BtnExtract), Form1->BtnOpen);
+}
+
 TEST_F(Windows, ExitDuringAnOpenEndsTheProgramOnceTheOpenHasReturned)
 {
     WhileBusy([] { Choose(Form1->File1, Form1->Exit1); });

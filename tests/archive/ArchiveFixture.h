@@ -58,10 +58,15 @@ protected:
     const TTempDir Dir;
     TTexts Messages;
     std::string Progress;
+    std::function<void()> OnPump = [] {};
 
 private:
     void ProgressStep() override { Progress += '+'; }
     void SetStatusText(const std::string& text) override { Progress += text; }
-    void ProcessMessages() override { Progress += ' '; }
+    void ProcessMessages() override
+    {
+        Progress += ' ';
+        OnPump();
+    }
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
 };

@@ -44,20 +44,23 @@ TEST_F(Archive, ExtractsStoredAndPackedEntries)
 TEST_F(Archive, TheEndCodeCountsMoreThanTheUnpackedSize)
 {
     const std::string text = ScriptText(500);
-    TTestArchive archive{std::vector(3, PackedEntry("a", text))};
+    TTestArchive archive{std::vector(4, PackedEntry("a", text))};
     archive.Entries[0].Unpacked = 1;
     archive.Entries[1].Unpacked = 9999;
-    archive.Entries[2].Data.resize(100);
+    archive.Entries[2].Data.replace(100, text.npos, 20'000, '\0'); // Gives too much,
+    archive.Entries[3].Data.resize(100);                           // and this too little.
     ASSERT_TRUE(Open(archive));
     EXPECT_EQ(Extracted(0), text);
     EXPECT_EQ(Extracted(1), text);
 
     // Where there is none, a file is refused and a preview gets what there is.
-    EXPECT_EQ(ErrorOf([&] { Extracted(2); }), "Stream read error");
-    TMemoryStream preview;
-    ExtractToStream(2, preview);
-    EXPECT_GT(preview.Size(), 0);
-    EXPECT_EQ(preview.Bytes(), FileBytes(Dir / "out"));
+    for (const int entry : {2, 3}) {
+        EXPECT_EQ(ErrorOf([&] { Extracted(entry); }), "Stream read error") << entry;
+        TMemoryStream preview;
+        ExtractToStream(entry, preview);
+        EXPECT_GT(preview.Size(), 0);
+        EXPECT_EQ(preview.Bytes(), FileBytes(Dir / "out"));
+    }
 }
 
 TEST_F(Archive, CannotBeOverwrittenUnderAnyName)

@@ -48,7 +48,7 @@ void TUser::ExpectChooser(const QString& title, const std::vector<std::filesyste
     Expect(title, [=](QDialog& chooser) { Enter(chooser, paths); });
 }
 
-void TUser::Enter(QDialog& chooser, const std::vector<std::filesystem::path>& paths)
+void TUser::Enter(QDialog& chooser, const std::vector<std::filesystem::path>& paths, Keys keys)
 {
     QString text = PathToText(paths.front());
     if (paths.size() > 1) {
@@ -63,7 +63,11 @@ void TUser::Enter(QDialog& chooser, const std::vector<std::filesystem::path>& pa
     line->setFocus();
     if (!QTest::qWaitFor([&] { return line->hasFocus(); }))
         return;
-    line->setText(text);
+    line->selectAll();
+    if (keys == Keys::OneByOne)
+        QTest::keyClicks(line, text, {}, 1);
+    else
+        line->setText(text);
     QTest::keyClick(line, Qt::Key_Return);
 }
 

@@ -14,6 +14,7 @@ using TTexts = std::vector<std::string>;
 class TUser : public QObject {
 public:
     using TAnswer = std::function<void(QDialog&)>;
+    enum class Keys { AtOnce, OneByOne };
 
     TUser();
 
@@ -26,7 +27,8 @@ public:
     /// Says what to do with the next dialog that is no message box. An answer may expect more.
     void Expect(const QString& title, TAnswer answer);
     void ExpectChooser(const QString& title, const std::vector<std::filesystem::path>& paths);
-    static void Enter(QDialog& chooser, const std::vector<std::filesystem::path>& paths);
+    static void Enter(QDialog& chooser, const std::vector<std::filesystem::path>& paths,
+                      Keys keys = Keys::AtOnce);
     static void Cancel(QDialog& dialog);
 
     void Open(const std::filesystem::path& archive);
