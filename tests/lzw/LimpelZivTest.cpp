@@ -81,8 +81,9 @@ TEST(Lzw, EndsRightAroundEveryChangeOfWidthAndBlock)
 
 TEST(Lzw, WorksInTheMiddleOfOtherData)
 {
+    // The zeros are enough to reach the longest string that a code can stand for.
     for (const std::string& content :
-         {std::string(100'000, '\0'), ScriptText(100'000), RandomBytes(30'000)}) {
+         {std::string(8 << 20, '\0'), ScriptText(100'000), RandomBytes(30'000)}) {
         TMemoryStream source(content);
         source.Seek(77);
         TMemoryStream archive("before");

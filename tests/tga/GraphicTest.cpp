@@ -42,7 +42,8 @@ TEST_F(Graphic, TheEndOfTheNameChoosesTheFileFormat)
     }
     for (const char* name : {"a.Bmp", ".bmp"}) {
         From.SaveToFile(Dir / name);
-        EXPECT_EQ(QImage(QString::fromStdString(Dir / name), "bmp"), Source.Bitmap.ToImage());
+        EXPECT_EQ(QImage(QString::fromStdString(PathText(Dir / name)), "bmp"),
+                  Source.Bitmap.ToImage());
     }
     Source.ImageKind = ikTrueColorRLE;
     From.SaveToFile(Dir / "packed.tga");
@@ -54,6 +55,9 @@ TEST_F(Graphic, TheEndOfTheNameChoosesTheFileFormat)
 
     for (const auto& path : {Dir / "no/a.tga", Dir / "no/a.bmp"})
         EXPECT_TRUE(IsFileError(ErrorOf([&] { From.SaveToFile(path); }), "create", path));
+    if (const std::filesystem::path fullDisk = "/dev/full"; is_character_file(fullDisk)) {
+        EXPECT_EQ(ErrorOf([&] { From.SaveToFile(fullDisk); }), "Stream write error");
+    }
     Source.Bitmap.SetSize(1, 65536);
     EXPECT_NE(ErrorOf([&] { From.SaveToFile(Dir / "a.tga"); }), "");
     EXPECT_EQ(FileBytes(Dir / "a.tga"), File);
@@ -147,6 +151,21 @@ TEST_F(Graphic, TheDataPropertyMayHoldAWindowsBitmap)
                                      "abc\xFF"
                                      "def\xFF"}
                               .Bytes()));
+}
+
+TEST_F(Graphic, AHugeWindowsBitmapIsRefusedEitherWayUp)
+{
+    for (const int height : {16384, -16384}) {
+        // Run-length encoded with one colour, and nothing but its end mark.
+        std::string data = "\x01?BM";
+        for (const int field : {60, 0, 58, 40, 16384, height, 1 | 8 << 16, 1, 2, 0, 0, 1, 0, 0})
+            data += LittleEndian(field, 4);
+        EXPECT_EQ(
+            ErrorOf([&] {
+                ReadProperty(To, data + Bytes({0, 1}));
+            }),
+            "A picture of 16384 x 16384 pixels is too large: the limit is 256 MiB (8192 x 8192)");
+    }
 }
 
 TEST_F(Graphic, TravelsInAClipboardBlockWhoseLengthIsNotTrusted)
