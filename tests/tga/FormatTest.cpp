@@ -126,6 +126,10 @@ TEST(Targa, CutAtAnyLengthItShowsWhatWasDeliveredAndWhite)
 TEST(Targa, OddFiles)
 {
     const std::string white = Greys("\xFF\xFF");
+    const std::string noise = RandomBytes(2000);
+    std::string singles;
+    for (const char value : noise)
+        singles += {'\0', value};
     const struct {
         const char* What;
         TTestTarga Image;
@@ -135,10 +139,7 @@ TEST(Targa, OddFiles)
         {"bit 4 is top-down, unmirrored", {3, 8, 2, 2, "abcd", 16}, Greys("abcd"), 3},
         {"clipped run", {11, 8, 2, 2, "\x84x\x01yz", 32}, Greys("xxyz"), 6},
         {"clipped raw packet", {11, 8, 2, 2, "\x06pqrstuv\x81z", 32}, Greys("pqzz"), 6},
-        {"one-pixel packets",
-         {11, 8, 4, 2, "\x80s\x80t\x80u\x80v\x80w\x80x\x80y\x80z", 32},
-         Greys("stuvwxyz"),
-         6},
+        {"one-pixel packets", {11, 8, 1000, 2, singles, 32}, Greys(noise), 6},
         {"no map", {1, 8, 2, 1, "ab"}, std::string(6, '\0'), 1},
         {"long map", {1, 8, 1, 1, "\1", 0, 24, "abcdef" + std::string(3600, 'x')}, "def", 1},
         {"map beside true colour", {2, 24, 1, 1, "rgb", 0, 24, "map"}, "rgb", 2},

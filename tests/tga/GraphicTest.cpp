@@ -56,7 +56,7 @@ TEST_F(Graphic, TheEndOfTheNameChoosesTheFileFormat)
     for (const auto& path : {Dir / "no/a.tga", Dir / "no/a.bmp"})
         EXPECT_TRUE(IsFileError(ErrorOf([&] { From.SaveToFile(path); }), "create", path));
     if (const std::filesystem::path fullDisk = "/dev/full"; is_character_file(fullDisk)) {
-        EXPECT_EQ(ErrorOf([&] { From.SaveToFile(fullDisk); }), "Stream write error");
+        EXPECT_EQ(ErrorOf([&] { To.SaveToFile(fullDisk); }), "Stream write error");
     }
     Source.Bitmap.SetSize(1, 65536);
     EXPECT_NE(ErrorOf([&] { From.SaveToFile(Dir / "a.tga"); }), "");
