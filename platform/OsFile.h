@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 /// How a file is opened, and what others may do with it meanwhile. This is all that keeps the
 /// program from writing over the open archive, so it holds on every host and under every name of
@@ -43,7 +43,8 @@ private:
 
     std::intptr_t Handle = Closed;
     std::int64_t OpenedSize = 0;
-    std::timespec OpenedTime{}; ///< Of the last write. Only POSIX needs it.
+    /// Of the last write, in seconds and nanoseconds. Only POSIX needs it.
+    std::pair<std::int64_t, std::int64_t> OpenedTime;
 };
 
 class TOpenError : public TError {

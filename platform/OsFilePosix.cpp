@@ -28,6 +28,11 @@ bool Lock(int file, TFileMode mode)
     return errno == EBADF && mode == fmOpenRead && flock(file, LOCK_SH | LOCK_NB) == 0;
 }
 
+std::pair<std::int64_t, std::int64_t> WriteTime(const struct stat& status)
+{
+    return {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
 } // namespace
 
 TOsFile::TOsFile(const std::filesystem::path& path, TFileMode mode)
@@ -59,7 +64,7 @@ TOsFile::TOsFile(const std::filesystem::path& path, TFileMode mode)
         if (!S_ISREG(status.st_mode))
             fail("Not a regular file");
         OpenedSize = status.st_size;
-        OpenedTime = status.st_mtim;
+        OpenedTime = WriteTime(status);
     }
 }
 
@@ -81,8 +86,7 @@ bool TOsFile::Changed() const
 {
     struct stat status;
     return fstat(static_cast<int>(Handle), &status) != 0 || status.st_size != OpenedSize ||
-           status.st_mtim.tv_sec != OpenedTime.tv_sec ||
-           status.st_mtim.tv_nsec != OpenedTime.tv_nsec;
+           WriteTime(status) != OpenedTime;
 }
 
 bool TOsFile::Resize(std::int64_t size)
