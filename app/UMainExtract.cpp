@@ -36,6 +36,7 @@ void TForm1::ExtractEntry()
     SaveDialog1.InitialDir = LastSaveDir.empty() ? ArcDir : LastSaveDir;
     if (!SaveDialog1.Execute(this))
         return;
+    ArcStream->RequireUnchanged();
     ExtractToFile(SelEntry, SaveDialog1.FileName);
     ShowMessage("File " + PathText(OutFileName) + " Created!");
     LastSaveDir = SaveDialog1.FileName.parent_path();
@@ -53,6 +54,7 @@ void TForm1::ExtractTree(const TTreeNode& node, const QString& title, const fs::
     jf1.Title = title;
     if (!jf1.Execute(this))
         return;
+    ArcStream->RequireUnchanged();
 
     const auto start = std::chrono::steady_clock::now();
     ExtractedCount = 0;

@@ -61,7 +61,6 @@ void ExtractToFile(std::int32_t entry, const std::filesystem::path& outName)
     OutFileName = outName.empty() ? ArcDir / DiskName(NumberedName(entry)) : outName;
     const TDirEntry& record = DirEntries[entry];
 
-    ArcStream->RequireUnchanged(); // Before an existing file is emptied.
     TFileStream file(OutFileName, fmCreate);
     if (record.IsStored()) {
         CopyRawData(record, file);

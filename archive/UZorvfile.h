@@ -123,6 +123,9 @@ std::int32_t EntryIndexFromName(std::string_view name);
 /// Writes the entry's content to a file; with an empty `outName`, to its numbered name beside the
 /// archive. An entry that breaks off raises TReadError and leaves what there was of it. So does a
 /// packed one that has neither an end code nor its Unpacked size.
+///
+/// A changed archive shows only once the file has been emptied, so ask RequireUnchanged() of
+/// ArcStream first. Once for a batch is enough; once for each entry slows an extraction by 3%.
 void ExtractToFile(std::int32_t entry, const std::filesystem::path& outName);
 
 /// A stored entry replaces what the stream held. A packed one is unpacked to the stream's

@@ -143,6 +143,24 @@ TEST_F(Windows, AnErrorInMidExtractionEndsTheBusyIndicationFirst)
     EXPECT_EQ(Form1->ProgressBar1->Max(), 5);
 }
 
+TEST_F(Windows, AChangedArchiveIsRefusedBeforeAFileIsEmptied)
+{
+    OpenNew(Game);
+    ClickFolder({});
+    ClickFile("top.h");
+    const auto earlier = Dir.Put("out/game.zrv.files/top.h", "earlier work");
+    last_write_time(ArcPath, last_write_time(ArcPath) + std::chrono::seconds(1));
+    const std::string refusal =
+        "error: File \"" + PathText(ArcPath) + "\" has changed since it was opened. Open it again.";
+
+    ExtractAll();
+    EXPECT_EQ(TakeMessage(), refusal);
+    ExpectChooser("Save As", {earlier});
+    Click(Form1->BtnExtract);
+    EXPECT_EQ(TakeMessage(), refusal);
+    EXPECT_EQ(FilesBelow(Out), (TFiles{{"game.zrv.files/top.h", "earlier work"}}));
+}
+
 TEST_F(Windows, AnEmptyArchiveIsDoneOnlyIfItsFolderWasMade)
 {
     OpenNew({});

@@ -86,9 +86,7 @@ TEST_F(Archive, OnceOverwrittenItIsRefusedUntilOpenedAgain)
     };
     const auto file = Dir.Put("file", "");
     TMemoryStream preview;
-    const std::function<void()> uses[] = {[&] { Extracted(0); },
-                                          [&] { Extracted(1); },
-                                          [&] { ExtractToStream(0, preview); },
+    const std::function<void()> uses[] = {[&] { ExtractToStream(0, preview); },
                                           [&] { ExtractToStream(1, preview); },
                                           [&] { SubCount = 0, List(0, file), ReplaceFiles(); },
                                           [&] { SubCount = 0, ListNew("c", file), AppendFiles(); }};
@@ -96,7 +94,7 @@ TEST_F(Archive, OnceOverwrittenItIsRefusedUntilOpenedAgain)
     // Only the time tells the first change, and only the size the second.
     for (const auto& [text, secondsLater] : {std::pair("new", 1), std::pair("longer", 0)}) {
         ASSERT_TRUE(Open(holding("old")));
-        for (const char* name : {"out", "_game.zrv", "NEW_game.zrv"})
+        for (const char* name : {"_game.zrv", "NEW_game.zrv"})
             Dir.Put(name, "earlier work");
         Overwrite(ArcPath, holding(text), secondsLater);
 
@@ -121,6 +119,12 @@ TEST_F(Archive, AChangeInTheMiddleOfTheWorkCounts)
         for (int attempt = 0; attempt < 2; ++attempt)
             EXPECT_EQ(ErrorOf([&] { file.ReadUpTo(100'000); }), ChangedError(path));
     }
+
+    const std::string content = RandomBytes(200'000);
+    ASSERT_TRUE(Open({{StoredEntry("a", content), PackedEntry("b", content)}}));
+    Overwrite(ArcPath, FileBytes(ArcPath));
+    for (const int entry : {0, 1})
+        EXPECT_EQ(ErrorOf([&] { Extracted(entry); }), ChangedError(ArcPath)) << entry;
 
     ASSERT_TRUE(Open({{StoredEntry("a", "old")}}));
     ListNew("b", path);
